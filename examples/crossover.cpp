@@ -90,6 +90,9 @@ struct method_name {
 
 const method_name methods[] = {
     {"sma", "simple", 3},
+    {"ema", "exponential", 0},
+    {"smma", "smoothed", 2},
+    {"lwma", "linear-weighted", 1},
 };
 
 struct options {

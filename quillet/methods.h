@@ -9,6 +9,16 @@
 // source[begin, begin + period), summed oldest first, into output[begin + period - 1].
 void seed_with_window_mean(int32_t period, double* output, int32_t begin, const double* source);
 
+void calculate_exponential(int32_t period, double* output, bool stop, int32_t total,
+                           int32_t calculated, int32_t begin, const double* source);
+
+void calculate_linear_weighted(int32_t period, double* output, bool stop, int32_t& weight_sum,
+                               int32_t total, int32_t calculated, int32_t begin,
+                               const double* source);
+
+void calculate_smoothed(int32_t period, double* output, bool stop, int32_t total,
+                        int32_t calculated, int32_t begin, const double* source);
+
 void calculate_simple(int32_t period, double* output, bool stop, int32_t total, int32_t calculated,
                       int32_t begin, const double* source);
 

@@ -40,7 +40,35 @@ TEST_P(Incremental, EqualsOneFirstCalculation) {
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, Incremental, testing::Values(simple),
+// Starting the continuation on the seed sample: the exponential seed is the formula's own
+// value, so nothing changes; the linear-weighted seed is summed in the other order, so at
+// most the seed sample changes.
+TEST(IncrementalFromTheSeed, ExponentialKeepsLinearWeightedReplacesTheSeed) {
+    std::mt19937_64 rng(99);
+    for (int32_t method : {exponential, linear_weighted})
+        for (int32_t period : {2, 3, 7, 30})
+            for (int32_t begin : {0, 1, 6}) {
+                SCOPED_TRACE(testing::Message() << method_name(method) << ", period " << period
+                                                << ", begin " << begin);
+                const int32_t total = 200, seed = begin + period - 1;
+                const auto source = random_series(rng, total, true);
+                std::vector<double> output(total, -1.0);
+                const int32_t weight_sum =
+                    request{.method = method, .period = period, .total = seed + 1, .begin = begin}(
+                        output.data(), source.data());
+                request{.method = method,
+                        .period = period,
+                        .weight_sum = weight_sum,
+                        .total = total,
+                        .calculated = seed + 1}(output.data(), source.data());
+                auto whole = whole_line(method, period, begin, source, -1.0);
+                if (method == linear_weighted) whole[seed] = output[seed];
+                ASSERT_TRUE(same_bits(whole, output));
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, Incremental,
+                         testing::Values(exponential, linear_weighted, smoothed, simple),
                          [](const auto& info) { return method_name(info.param); });
 
 } // namespace

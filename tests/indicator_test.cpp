@@ -8,7 +8,7 @@ constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
 constexpr int32_t highest = std::numeric_limits<int32_t>::max();
 constexpr double left = -7.0;
 
-const int32_t method_codes[] = {simple};
+const int32_t method_codes[] = {exponential, linear_weighted, smoothed, simple};
 
 TEST(Dispatch, UnknownCodesTouchNothing) {
     inaccessible_memory output, source;
@@ -38,6 +38,22 @@ TEST(Dispatch, WeightSumPassesThroughUnchanged) {
                                    .calculated = calculated})(output.data(), source.data()),
                           weight_sum);
             }
+}
+
+// Code 1 works on the call's own copy of weight_sum: a first calculation sets it, a
+// continuation hands back what it was given.
+TEST(Dispatch, LinearWeightedReturnsItsWeightSum) {
+    const std::vector<double> source = {1, 2, 3, 4, 5, 6};
+    for (int32_t passed : {0, 6, -5, lowest, highest}) {
+        SCOPED_TRACE(passed);
+        std::vector<double> output(6);
+        request first{.method = linear_weighted, .period = 3, .weight_sum = passed, .total = 6};
+        EXPECT_EQ(first(output.data(), source.data()), 6);
+        if (passed == 0) continue; // a continuation cannot divide by 0: see the guarded calls
+        request continuation = first;
+        continuation.calculated = 6;
+        EXPECT_EQ(continuation(output.data(), source.data()), passed);
+    }
 }
 
 // Only the lowest byte of `stop` counts. Set: a first calculation still seeds and writes
@@ -78,50 +94,67 @@ TEST(Dispatch, StopFlagLowestByte) {
         }
 }
 
-// A call that would reach outside [0, total) of either array computes nothing, touches
-// neither array (they fault on any access) and returns weight_sum as passed.
-TEST(Dispatch, CallsOutsideTheArraysComputeNothing) {
+// A call that would reach outside [0, total) of either array, or could not compute its
+// line, computes nothing, touches neither array (they fault on any access) and returns
+// weight_sum as passed.
+TEST(Dispatch, CallsOutsideTheGuaranteesComputeNothing) {
     struct guarded_call {
         const char* name;
-        int32_t method, period, total, calculated, begin;
+        int32_t period, total, calculated, begin;
         bool null_output = false, null_source = false;
+        int32_t weight_sum = 4242;
     };
-    const guarded_call cases[] = {
-        {"period 0", simple, 0, 10, 0, 0},
-        {"period -1", simple, -1, 10, 0, 0},
-        {"most negative period", simple, lowest, 10, 0, 0},
-        {"period 0, continuation", simple, 0, 10, 5, 0},
-        {"begin -1", simple, 3, 10, 0, -1},
-        {"most negative begin", simple, 3, 10, 0, lowest},
-        {"seed window past total", simple, 3, 10, 0, 8},
-        {"begin + period overflows 32 bits", simple, 3, 10, 0, highest},
-        {"largest period", simple, highest, 10, 0, 5},
-        {"largest period and begin", simple, highest, highest, 0, highest},
-        {"negative total", simple, 3, -1, 0, 0},
-        {"zero total", simple, 1, 0, 0, 0},
-        {"continuation reading before index 0", simple, 3, 10, 3, 0},
-        {"continuation at 1", simple, 3, 10, 1, 0},
-        {"negative continuation", simple, 3, 10, -1, 0},
-        {"most negative continuation", simple, 3, 10, lowest, 0},
-        {"continuation, period past the arrays", simple, highest, highest, highest, 0},
-        {"null output", simple, 3, 10, 0, 0, true, false},
-        {"null source", simple, 3, 10, 0, 0, false, true},
-        {"null arrays, continuation", simple, 3, 10, 5, 0, true, true},
+    // Outside the arrays whatever the method.
+    const guarded_call any_method[] = {
+        {"period 0", 0, 10, 0, 0},
+        {"period -1", -1, 10, 0, 0},
+        {"most negative period", lowest, 10, 0, 0},
+        {"period 0, continuation", 0, 10, 5, 0},
+        {"begin -1", 3, 10, 0, -1},
+        {"most negative begin", 3, 10, 0, lowest},
+        {"seed window past total", 3, 10, 0, 8},
+        {"begin + period overflows 32 bits", 3, 10, 0, highest},
+        {"period past total", 11, 10, 0, 0},
+        {"largest period and begin", highest, highest, 0, highest},
+        {"negative total", 3, -1, 0, 0},
+        {"zero total", 1, 0, 0, 0},
+        {"continuation at 1", 3, 10, 1, 0},
+        {"negative continuation", 3, 10, -1, 0},
+        {"most negative continuation", 3, 10, lowest, 0},
+        {"null output", 3, 10, 0, 0, true, false},
+        {"null source", 3, 10, 0, 0, false, true},
+        {"null arrays, continuation", 3, 10, 5, 0, true, true},
     };
+    // Below each method's lowest continuation, and the linear-weighted limits.
+    const std::pair<int32_t, guarded_call> per_method[] = {
+        {linear_weighted, {"continuation reading before index 0", 4, 10, 3, 0}},
+        {linear_weighted,
+         {"continuation reading before index 0, longest period", 65535, 70000, 65534, 0}},
+        {linear_weighted, {"period past 65535", 65536, 70000, 0, 0}},
+        {linear_weighted, {"period past 65535, continuation", 65536, 70000, 69000, 0}},
+        {linear_weighted, {"weight sum 0 on a continuation", 3, 10, 5, 0, false, false, 0}},
+        {simple, {"continuation reading before index 0", 3, 10, 3, 0}},
+        {simple, {"continuation, period at the 32-bit limit", highest, highest, highest, 0}},
+    };
+    std::vector<std::pair<int32_t, guarded_call>> cases(std::begin(per_method),
+                                                        std::end(per_method));
+    for (int32_t method : method_codes)
+        for (const auto& c : any_method) cases.emplace_back(method, c);
+
     inaccessible_memory output, source;
-    for (const auto& c : cases)
+    for (const auto& [method, c] : cases)
         for (int32_t stop : {0, 1}) {
-            SCOPED_TRACE(method_name(c.method) + ": " + c.name + (stop ? ", stop set" : ""));
-            const request call{.method = c.method,
+            SCOPED_TRACE(method_name(method) + ": " + c.name + (stop ? ", stop set" : ""));
+            const request call{.method = method,
                                .period = c.period,
                                .stop = stop,
-                               .weight_sum = 4242,
+                               .weight_sum = c.weight_sum,
                                .total = c.total,
                                .calculated = c.calculated,
                                .begin = c.begin};
             EXPECT_EQ(call(c.null_output ? nullptr : output.data(),
                            c.null_source ? nullptr : source.data()),
-                      4242);
+                      c.weight_sum);
         }
 }
 
@@ -133,12 +166,17 @@ TEST(Dispatch, CallsOnTheBoundsStayInside) {
         int32_t method, period, calculated, begin;
     };
     const int32_t total = 12;
-    const edge_call cases[] = {
-        {"seed window ends at total", simple, 4, 0, 8},
-        {"seed window is the whole series", simple, total, 0, 0},
+    std::vector<edge_call> cases = {
+        {"lowest continuation", exponential, 4, 2, 0},
+        {"lowest continuation", smoothed, 4, 2, 0},
+        {"lowest continuation", linear_weighted, 4, 4, 0},
         {"lowest continuation", simple, 4, 5, 0},
-        {"continuation at total", simple, 4, total, 0},
     };
+    for (int32_t method : method_codes) {
+        cases.push_back({"seed window ends at total", method, 4, 0, 8});
+        cases.push_back({"seed window is the whole series", method, total, 0, 0});
+        cases.push_back({"continuation at total", method, 4, total, 0});
+    }
     std::mt19937_64 rng(7);
     const auto values = random_series(rng, total, false);
     for (const auto& c : cases) {
