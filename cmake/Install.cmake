@@ -1,7 +1,28 @@
-# cmake --install: the libraries, their headers, and a package for find_package(Quillet)
-# and find_package(Varrow) giving the imported targets Quillet::quillet and Varrow::varrow.
+# cmake --install. On Linux: the libraries, their headers, and packages for
+# find_package(Quillet) and find_package(Varrow) with the imported targets Quillet::quillet
+# and Varrow::varrow. On Windows: what the terminal needs, as CPack zips the package:
+# the two DLLs, the headers, the README and the install note.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
+
+if(WIN32)
+  install(TARGETS quillet varrow
+    RUNTIME DESTINATION .
+    PUBLIC_HEADER DESTINATION include)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/windows-install.txt DESTINATION . RENAME INSTALL.txt)
+
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(CPACK_SYSTEM_NAME win32)
+  else()
+    set(CPACK_SYSTEM_NAME win64)
+  endif()
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_NAME Quillet-Varrow)
+  set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
+  include(CPack)
+  return()
+endif()
 
 foreach(package IN ITEMS Quillet Varrow)
   string(TOLOWER ${package} target)

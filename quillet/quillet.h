@@ -11,12 +11,9 @@
 #define QUILLET_CALL
 #endif
 
-#if defined(QUILLET_BUILDING)
-#if defined(_WIN32)
-#define QUILLET_API __declspec(dllexport)
-#else
+/* On Windows a module-definition file names the export. */
+#if defined(QUILLET_BUILDING) && !defined(_WIN32)
 #define QUILLET_API __attribute__((visibility("default")))
-#endif
 #else
 #define QUILLET_API
 #endif

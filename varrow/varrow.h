@@ -12,12 +12,9 @@
 #define VARROW_CALL
 #endif
 
-#if defined(VARROW_BUILDING)
-#if defined(_WIN32)
-#define VARROW_API __declspec(dllexport)
-#else
+/* On Windows a module-definition file names the export. */
+#if defined(VARROW_BUILDING) && !defined(_WIN32)
 #define VARROW_API __attribute__((visibility("default")))
-#endif
 #else
 #define VARROW_API
 #endif

@@ -24,3 +24,19 @@ function(host_library target)
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON)
 endfunction()
+
+# A Windows DLL as the terminal loads it: the given file name, one export by a
+# module-definition file, the load hook, and no runtime DLL beside it.
+function(windows_dll target file_name def_file)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${file_name} PREFIX "")
+  target_sources(${target} PRIVATE ${def_file} ${PROJECT_SOURCE_DIR}/cmake/dll_main.cpp)
+  # On 32-bit a stdcall export is listed with its argument size and exported without it;
+  # the import library still resolves the decorated name that callers' objects use.
+  target_link_options(${target} PRIVATE -static -Wl,--kill-at)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_DLLTOOL} --kill-at --input-def ${def_file} --dllname ${file_name}.dll
+              --output-lib $<TARGET_LINKER_FILE:${target}>
+      VERBATIM)
+  endif()
+endfunction()

@@ -1,0 +1,28 @@
+# cmake -DBUILD_DIR=... -DCPACK=... -P check_zip.cmake
+# Makes the Windows zip and checks that it holds exactly what a terminal user installs.
+execute_process(COMMAND ${CPACK} --config ${BUILD_DIR}/CPackConfig.cmake
+                WORKING_DIRECTORY ${BUILD_DIR} RESULT_VARIABLE status OUTPUT_VARIABLE out)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cpack failed: ${out}")
+endif()
+file(GLOB zips ${BUILD_DIR}/package/*.zip)
+list(LENGTH zips count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one zip, found [${zips}]")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar tf ${zips} OUTPUT_VARIABLE listing)
+cmake_policy(SET CMP0007 NEW)
+string(REPLACE "\n" ";" entries "${listing}")
+set(files "")
+foreach(entry IN LISTS entries)
+  # Paths below the package's top folder; folders themselves are passed over.
+  if(entry MATCHES "^[^/]+/(.+[^/])$")
+    list(APPEND files ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+list(SORT files)
+set(expected INSTALL.txt Quillet.dll README.md Varrow.dll include/quillet.h include/varrow.h)
+if(NOT files STREQUAL expected)
+  message(FATAL_ERROR "${zips} holds [${files}], expected [${expected}]")
+endif()
+message(STATUS "${zips}: ${files}")
