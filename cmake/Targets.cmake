@@ -13,6 +13,10 @@ function(exact_float target)
   # x87 rounds to extended precision first: 32-bit x86 must use SSE2 doubles.
   if(CMAKE_SIZEOF_VOID_P EQUAL 4 AND CMAKE_SYSTEM_PROCESSOR MATCHES "^(i.86|x86|X86|AMD64|x86_64)$")
     target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
+    # 32-bit Windows callers promise only 4-byte stack alignment.
+    if(WIN32)
+      target_compile_options(${target} PRIVATE -mincoming-stack-boundary=2)
+    endif()
   endif()
 endfunction()
 

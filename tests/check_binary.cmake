@@ -1,8 +1,23 @@
-# cmake -DLIBRARY=path -DEXPORT=name [-DNM=nm] [-DOBJDUMP=objdump] [-DNO_X87=ON] -P check_binary.cmake
+# cmake -DLIBRARY=path -DEXPORT=name -DOBJDUMP=objdump [-DNM=nm] [-DNO_X87=ON] -P check_binary.cmake
 # Linux (NM): `name` is the only symbol the shared object defines for its users (symbols the
 # linker adds are not ours).
-# Windows (OBJDUMP): the DLL exports exactly `name`, undecorated, as ordinal 1, imports only
-# from system DLLs, and with NO_X87 its code has no x87 arithmetic.
+# Windows: the DLL exports exactly `name`, undecorated, as ordinal 1, and imports only from
+# system DLLs.
+# Both: the code has no fused multiply-add, and with NO_X87 no x87 arithmetic; either would
+# round differently from the prescribed operations.
+execute_process(COMMAND ${OBJDUMP} -d ${LIBRARY} OUTPUT_VARIABLE code RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} -d failed on ${LIBRARY}")
+endif()
+set(x87 "|fld|fst|fstp|fild|fist|fistp|fadd|faddp|fsub|fsubp|fsubr|fmul|fmulp|fdiv|fdivp|fdivr")
+if(NOT NO_X87)
+  set(x87 "")
+endif()
+string(REGEX MATCH "\t(v?fn?m(add|sub)[0-9a-z]*${x87})[lsp]* [^\n]*" rounding "${code}")
+if(rounding)
+  message(FATAL_ERROR "${LIBRARY} has an instruction that rounds otherwise:${rounding}")
+endif()
+
 if(NM)
   execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
                   OUTPUT_VARIABLE listing RESULT_VARIABLE status)
@@ -60,13 +75,4 @@ if(NOT table MATCHES "\\[ *0\\] \\+base\\[ *1\\]")
   message(FATAL_ERROR "${LIBRARY}: ${EXPORT} is not ordinal 1")
 endif()
 
-# x87 rounds to extended precision first, which changes last bits: the arithmetic must be SSE2.
-if(NO_X87)
-  execute_process(COMMAND ${OBJDUMP} -d ${LIBRARY} OUTPUT_VARIABLE code)
-  string(REGEX MATCHALL "\t(fld|fst|fstp|fild|fist|fistp|fadd|faddp|fsub|fsubp|fsubr|fmul|fmulp|fdiv|fdivp|fdivr)[lsp]* [^\n]*" x87 "${code}")
-  if(x87)
-    list(GET x87 0 first)
-    message(FATAL_ERROR "${LIBRARY} has x87 arithmetic, for instance:${first}")
-  endif()
-endif()
 message(STATUS "${LIBRARY}: exports ${EXPORT} as ordinal 1, imports only system DLLs")

@@ -94,6 +94,29 @@ TEST(CallingConvention, IndicatorRemovesItsArguments) {
     }
 }
 
+// Long enough for the vector paths, whose spills need an aligned stack: the terminal
+// only promises 4-byte alignment.
+TEST(CallingConvention, VectorPathsOnAnyStackAlignment) {
+    const FARPROC indicator = find_export("Quillet.dll", "indicator");
+    ASSERT_NE(indicator, nullptr);
+    using function = int32_t(__stdcall*)(int32_t, int32_t, double*, int32_t, int32_t, int32_t,
+                                         int32_t, int32_t, const double*);
+    double source[300];
+    for (int i = 0; i < 300; ++i) source[i] = 100 + (i * 37 % 101) / 7.0;
+    for (uint32_t method : {0u, 1u, 2u, 3u})
+        for (uint32_t skew : {0u, 4u, 8u, 12u}) {
+            SCOPED_TRACE(testing::Message() << "method " << method << ", skew " << skew);
+            double expected[300], output[300];
+            const int32_t ws = reinterpret_cast<function>(reinterpret_cast<void*>(indicator))(
+                method, 14, expected, 0, 0, 300, 0, 3, source);
+            const uint32_t words[9] = {method, 14, word(output), 0, 0, 300, 0, 3, word(source)};
+            uint32_t result = 0;
+            EXPECT_EQ(push_and_call(indicator, words, 9, &result, skew), 36u);
+            EXPECT_EQ(static_cast<int32_t>(result), ws);
+            EXPECT_EQ(std::memcmp(expected + 3, output + 3, sizeof(double) * 297), 0);
+        }
+}
+
 TEST(CallingConvention, ExpertLeavesItsArguments) {
     const FARPROC expert = find_export("Varrow.dll", "expert");
     ASSERT_NE(expert, nullptr);
