@@ -1,8 +1,12 @@
 // crossover: a host program standing in for the terminal. It loads Quillet and Varrow by
 // file name, replays a price series bar by bar (one first calculation, then one
 // continuation per new bar, as a terminal does on each tick), prints every crossover of a
-// fast and a slow line, and checks that the lines built bar by bar hold exactly the bits
-// of one calculation over the whole series.
+// fast and a slow line, optionally draws them (SVG) or writes them out (CSV), and checks
+// that the lines built bar by bar hold exactly the bits of one calculation over the whole
+// series.
+#include "chart.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cinttypes>
 #include <cmath>
@@ -102,15 +106,17 @@ struct options {
     int32_t slow = 50;
     const method_name* method = &methods[0];
     std::string library_folder;
+    std::string chart, csv;
+    int32_t from = 0, to = 0; // bar numbers from 1; 0: the whole series
 };
 
-int32_t parse_period(const char* text, const char* what) {
+int32_t parse_number(const char* text, const std::string& what, long highest) {
     errno = 0;
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || value < 1 || value > 65535)
-        fail(std::string("invalid ") + what + " period '" + text +
-             "': expected a whole number from 1 to 65535");
+    if (errno != 0 || end == text || *end != '\0' || value < 1 || value > highest)
+        fail("invalid " + what + " '" + text + "': expected a whole number from 1 to " +
+             std::to_string(highest));
     return static_cast<int32_t>(value);
 }
 
@@ -119,8 +125,11 @@ void usage() {
                 "                 [--method");
     for (const auto& m : methods) std::printf(" %s", m.name);
     std::printf("] [--lib-dir DIR]\n"
+                "                 [--chart FILE.svg] [--csv FILE.csv] [--from BAR] [--to BAR]\n"
                 "Replays a series of closes bar by bar and prints where the fast line\n"
-                "crosses the slow line. Default: the DAX column of the shipped data.\n");
+                "crosses the slow line. Default: the DAX column of the shipped data.\n"
+                "--chart draws price, lines and crossovers; --csv writes bar, price, both\n"
+                "lines and the signal; --from/--to limit the output to a range of bars.\n");
 }
 
 options parse_options(int argc, char** argv) {
@@ -140,9 +149,17 @@ options parse_options(int argc, char** argv) {
         else if (arg == "--column")
             o.column = value;
         else if (arg == "--fast")
-            o.fast = parse_period(value, "fast");
+            o.fast = parse_number(value, "fast period", 65535);
         else if (arg == "--slow")
-            o.slow = parse_period(value, "slow");
+            o.slow = parse_number(value, "slow period", 65535);
+        else if (arg == "--from")
+            o.from = parse_number(value, "first bar", 2147483647);
+        else if (arg == "--to")
+            o.to = parse_number(value, "last bar", 2147483647);
+        else if (arg == "--chart")
+            o.chart = value;
+        else if (arg == "--csv")
+            o.csv = value;
         else if (arg == "--lib-dir")
             o.library_folder = value;
         else if (arg == "--method") {
@@ -211,6 +228,17 @@ void extend(indicator_function indicator, int32_t method, line_state& line,
     line.calculated = total;
 }
 
+std::string file_name(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The first index with a value: the exponential line starts at its first sample, the
+// others at the seed sample, with cleared entries below it.
+int32_t first_value(int32_t method, int32_t period) {
+    return method == 0 ? 0 : period - 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -226,6 +254,10 @@ int main(int argc, char** argv) {
         fail(std::to_string(prices.size()) + " bars in " + o.file + " are too few for period " +
              std::to_string(longest));
     const int32_t bars = static_cast<int32_t>(prices.size());
+    const int32_t from = o.from ? o.from - 1 : 0, to = o.to ? o.to - 1 : bars - 1;
+    if (to >= bars || from >= to)
+        fail("invalid bar range " + std::to_string(from + 1) + " to " + std::to_string(to + 1) +
+             ": expected 1 <= from < to <= " + std::to_string(bars));
 
     std::printf("%s %s: %d bars, %s average, fast period %d, slow period %d\n", o.file.c_str(),
                 o.column.c_str(), bars, o.method->title, o.fast, o.slow);
@@ -236,7 +268,7 @@ int main(int argc, char** argv) {
     line_state slow{o.slow, std::vector<double>(prices.size())};
     std::vector<double> source(prices.begin(), prices.begin() + longest + 1);
     source.resize(prices.size());
-    int crossings = 0;
+    std::vector<crossing> crossings;
     for (int32_t total = longest + 1; total <= bars; ++total) {
         source[total - 1] = prices[total - 1];
         extend(indicator, o.method->code, fast, source, total);
@@ -244,13 +276,31 @@ int main(int argc, char** argv) {
         const int32_t now = total - 1, before = total - 2;
         const int32_t sense = expert(0, 1, fast.output[before], slow.output[before],
                                      fast.output[now], slow.output[now]);
-        if (sense < 0) continue;
-        ++crossings;
+        if (sense < 0 || now < from || now > to) continue;
+        crossings.push_back({now, sense == 1});
         std::printf("%6d %12.2f %14.4f %14.4f  %s\n", now + 1, prices[now], fast.output[now],
                     slow.output[now], sense == 1 ? "up" : "down");
     }
-    std::printf("%d crossovers\n", crossings);
+    std::printf("%zu crossovers\n", crossings.size());
 
+    const std::string method = o.method->title;
+    const chart_line fast_line{"fast: " + method + " average, period " + std::to_string(o.fast),
+                               &fast.output, first_value(o.method->code, o.fast)};
+    const chart_line slow_line{"slow: " + method + " average, period " + std::to_string(o.slow),
+                               &slow.output, first_value(o.method->code, o.slow)};
+    if (!o.chart.empty()) {
+        const std::string title = o.column + " daily closes from " + file_name(o.file) + ", bars " +
+                                  std::to_string(from + 1) + " to " + std::to_string(to + 1);
+        if (!write_svg_chart(o.chart, title, o.column + " close", prices, fast_line, slow_line,
+                             crossings, from, to))
+            fail("cannot write " + o.chart);
+        std::printf("chart: %s\n", o.chart.c_str());
+    }
+    if (!o.csv.empty()) {
+        if (!write_csv(o.csv, prices, fast_line, slow_line, crossings, from, to))
+            fail("cannot write " + o.csv);
+        std::printf("csv: %s\n", o.csv.c_str());
+    }
     // The same lines in one first calculation over the whole series.
     bool same = true;
     for (const line_state* line : {&fast, &slow}) {

@@ -3,7 +3,7 @@
 # Usage: scripts/setup.sh [--windows]   (--windows: the MinGW-w64 toolchains and Wine too)
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang binutils libgtest-dev libgmock-dev googletest libbenchmark-dev)
+packages=(cmake ninja-build g++ clang binutils libgtest-dev libgmock-dev googletest libbenchmark-dev libclang-rt-14-dev libxml2-utils)
 windows=0
 [ "${1:-}" = "--windows" ] && windows=1
 if [ $windows -eq 1 ]; then

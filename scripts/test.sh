@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the default gcc build, a user's -O3 -march=native build,
-# clang, and the 32-bit and 64-bit Windows DLLs under Wine. Stops at the first failure.
+# clang, clang with AddressSanitizer and UndefinedBehaviorSanitizer (the whole suite and a
+# bounded run of each fuzz target), ThreadSanitizer on the concurrency test, and the
+# 32-bit and 64-bit Windows DLLs under Wine. Stops at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --windows
 
-for preset in default native clang windows-x86 windows-x64; do
+for preset in default native clang sanitize tsan windows-x86 windows-x64; do
   echo "=== $preset"
   start=$SECONDS
   cmake --preset "$preset" >/dev/null
