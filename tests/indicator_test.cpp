@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
-constexpr int32_t highest = std::numeric_limits<int32_t>::max();
-constexpr double left = -7.0;
-
 const int32_t method_codes[] = {exponential, linear_weighted, smoothed, simple};
 
 TEST(Dispatch, UnknownCodesTouchNothing) {

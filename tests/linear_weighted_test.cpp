@@ -4,10 +4,8 @@
 
 namespace {
 
-constexpr double left = -7.0;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
-constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
 
 const double tenth = 0.1;
 const double above = std::nextafter(tenth, 1.0);

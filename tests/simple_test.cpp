@@ -4,7 +4,6 @@
 namespace {
 
 const std::vector<double> powers = {1, 2, 4, 8, 16, 32, 64, 128};
-constexpr double left = -7.0; // what the caller left in its output array
 
 struct worked_case {
     const char* name;

@@ -4,12 +4,8 @@
 
 namespace {
 
-constexpr double left = -7.0;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
-
-// 10, 20, ..., 80; the entries below begin are NaN, so reading one would show.
-const std::vector<double> tens = {nan, nan, 30, 40, 50, 60, 70, 80};
 
 TEST(Smoothed, WorkedExamples) {
     const double n = left;

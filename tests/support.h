@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+constexpr int32_t lowest = std::numeric_limits<int32_t>::min();
+constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+constexpr double left = -7.0; // what the caller left in its output array
+
 inline uint64_t bits(double x) {
     return std::bit_cast<uint64_t>(x);
 }
@@ -121,6 +125,17 @@ inline std::string method_name(int32_t method) {
         return std::to_string(method);
     }
 }
+
+// 10, 20, ..., 80, the series of the exponential and smoothed worked examples (begin 2); the
+// entries below begin are NaN, so reading one would show.
+const std::vector<double> tens = {std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  30,
+                                  40,
+                                  50,
+                                  60,
+                                  70,
+                                  80};
 
 // One argument block of `indicator`, with the defaults of a plain first calculation.
 struct request {
