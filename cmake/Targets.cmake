@@ -1,6 +1,11 @@
+option(QUILLET_WARNINGS_AS_ERRORS "Fail the build of our own targets on any warning" OFF)
+
 # Options that decide the last bits. They come after CMAKE_CXX_FLAGS on the command line,
 # so a user's -O3 -march=native or -ffast-math cannot change a result.
 function(exact_float target)
+  if(QUILLET_WARNINGS_AS_ERRORS)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+  endif()
   target_compile_options(${target} PRIVATE
     -ffp-contract=off
     -fno-fast-math
